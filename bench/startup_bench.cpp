@@ -1,9 +1,12 @@
-// Start-up: whole-process wall time from starting the program to its first painted frame with the
-// sample data loaded, against a bare Qt Widgets program showing a window of the same size with a
-// tab control and a 32-row table. All run off-screen; each repetition spawns this program again
-// in one of its child roles, which quit as soon as their window has painted. The program is timed
-// twice: over a folder named, and as a start from a folder without data files that reopens the
-// sample data as the folder read last (its settings file in a configuration folder of its own).
+// Start-up: wall time from starting the program to its first painted frame with the sample data
+// loaded, against a bare Qt Widgets program showing a window of the same size with a tab control
+// and a 32-row table. All run off-screen; each repetition spawns this program again in one of its
+// child roles, which says through a pipe when its window has painted and then quits. Its exit is
+// not timed: closing the folder watcher's inotify descriptor alone takes the kernel up to 15 ms.
+// The program is timed twice: over a folder named, and as a start from a folder without data
+// files that reopens the sample data as the folder read last (its settings file in a configuration
+// folder of its own); the paired measure starts all three in turn and gives the ratios. To profile
+// a child alone, name a descriptor to tell: startup_bench --startup-program 1.
 
 #include "StartFolder.h"
 #include "TApplication.h"
@@ -23,11 +26,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 extern char** environ;
 
@@ -39,20 +44,33 @@ constexpr const char* kProgramRole = "--startup-program";
 constexpr const char* kBareRole = "--startup-bare";
 constexpr const char* kRememberedRole = "--startup-remembered";
 
-// Quits the application at the first paint of a widget once the window is ready.
+// At the first paint of a widget once the window is ready, tells the parent through the pipe
+// whose writing end it was handed (the time measured ends there, before the program's exit,
+// which is no part of its start) and quits the application.
 class TFirstPaintQuit final : public QObject {
 public:
-    template <typename TReady> explicit TFirstPaintQuit(TReady ready) : m_ready(std::move(ready)) {}
+    template <typename TReady>
+    TFirstPaintQuit(char** argv, TReady ready)
+        : m_painted(PaintedPipe(argv)), m_ready(std::move(ready)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && m_ready()) {
+        if (event->type() == QEvent::Paint && m_painted >= 0 && m_ready()) {
+            const char painted = 1;
+            (void)!write(m_painted, &painted, 1);
+            close(std::exchange(m_painted, -1));
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    // The role is the first argument, the pipe's writing end the second.
+    static int PaintedPipe(char** argv) {
+        return argv[1] != nullptr && argv[2] != nullptr ? std::atoi(argv[2]) : -1;
+    }
+
+    int m_painted;
     std::function<bool()> m_ready;
 };
 
@@ -67,7 +85,7 @@ int RunProgram(int argc, char** argv) {
     TApplication application(argc, argv);
     GiveUpLater();
     TForm1 form(QStringLiteral(ARMALYX_SOURCE_DIR "/data"));
-    TFirstPaintQuit quit([&form] { return form.Activated(); });
+    TFirstPaintQuit quit(argv, [&form] { return form.Activated(); });
     application.installEventFilter(&quit);
     form.show();
     return QApplication::exec();
@@ -86,7 +104,7 @@ int RunRemembered(int argc, char** argv) {
     }
     TForm1 form(start.Folder);
     form.RememberFoldersIn(recentFolders, TForm1::TStartNote::ReopenedLastFolder);
-    TFirstPaintQuit quit([&form] { return form.Activated(); });
+    TFirstPaintQuit quit(argv, [&form] { return form.Activated(); });
     application.installEventFilter(&quit);
     form.show();
     return QApplication::exec();
@@ -107,26 +125,38 @@ int RunBare(int argc, char** argv) {
     for (int row = 0; row < 32; ++row) {
         table->setItem(row, 0, new QTableWidgetItem(QString::number(row)));
     }
-    TFirstPaintQuit quit([] { return true; });
+    TFirstPaintQuit quit(argv, [] { return true; });
     application.installEventFilter(&quit);
     window.show();
     return QApplication::exec();
 }
 
-// Wall time of one run of this program in the given role.
+// Wall time from starting this program in the given role to its first painted window.
 double SpawnSeconds(const char* role) {
-    char self[] = "/proc/self/exe";
-    std::string roleText(role);
-    char* argv[] = {self, roleText.data(), nullptr};
-    const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv, environ) != 0) {
+    int painted[2] = {-1, -1};
+    if (pipe2(painted, O_CLOEXEC) != 0) {
         return -1;
     }
-    int status = 0;
-    waitpid(child, &status, 0);
+    // Only the writing end passes to the child.
+    const int writing = fcntl(painted[1], F_DUPFD, 3);
+    close(painted[1]);
+    char self[] = "/proc/self/exe";
+    std::string roleText(role);
+    std::string writingText = std::to_string(writing);
+    char* argv[] = {self, roleText.data(), writingText.data(), nullptr};
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv, environ);
+    close(writing);
+    char byte = 0;
+    const bool paintedOnce = spawned == 0 && read(painted[0], &byte, 1) == 1;
     const auto end = std::chrono::steady_clock::now();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    close(painted[0]);
+    int status = 0;
+    if (spawned != 0 || waitpid(child, &status, 0) != child) {
+        return -1;
+    }
+    if (!paintedOnce || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         return -1;
     }
     return std::chrono::duration<double>(end - start).count();
@@ -143,6 +173,24 @@ void Startup(benchmark::State& state, const char* role) {
     }
 }
 
+// The bare program and the program's two starts one after the other in every repetition, so that
+// the machine's load drifts alike for all three: the ratios are those of each repetition, and
+// their median is the figure to report.
+void PairedStartup(benchmark::State& state) {
+    for (auto _ : state) {
+        const double bare = SpawnSeconds(kBareRole);
+        const double remembered = SpawnSeconds(kRememberedRole);
+        const double program = SpawnSeconds(kProgramRole);
+        if (bare <= 0 || program < 0 || remembered < 0) {
+            state.SkipWithError("a child program failed");
+            break;
+        }
+        state.SetIterationTime(bare + program + remembered);
+        state.counters["program_per_bare"] = program / bare;
+        state.counters["remembered_per_bare"] = remembered / bare;
+    }
+}
+
 void BareWidgetsStartup(benchmark::State& state) {
     Startup(state, kBareRole);
 }
@@ -155,6 +203,11 @@ void ProgramStartupReopeningTheLastFolder(benchmark::State& state) {
 
 } // namespace
 
+BENCHMARK(PairedStartup)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BareWidgetsStartup)
     ->UseManualTime()
     ->Iterations(1)

@@ -7,6 +7,7 @@
 #include "TApplication.h"
 #include "TChart1Curves.h"
 #include "TComboBox.h"
+#include "TDefaultFontScope.h"
 #include "TFigureBox.h"
 #include "TRadioGroup.h"
 #include "TStatusLine.h"
@@ -20,8 +21,10 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -92,11 +95,22 @@ TFigureBox* CreateEdit(QWidget* parent, const char* name, const QRect& geometry)
     return edit;
 }
 
+// The layout's fonts are the classic desktop ones, MS Sans Serif and MS Serif, asked for by the
+// names of their metric twins, which the font database holds: a family it lacks costs a search
+// for stand-ins on every start.
 QFont PixelFont(const QString& family, int pixels, QFont::Weight weight = QFont::Normal) {
     QFont font(family);
     font.setPixelSize(pixels);
     font.setWeight(weight);
     return font;
+}
+
+// The picture is a PNG, read as one: a reader left to find out what it is loads every image
+// plugin first.
+QIcon WindowIcon() {
+    QImageReader reader(QStringLiteral(":/icons/Form1Icon.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
 }
 
 } // namespace
@@ -111,8 +125,8 @@ void TForm1::CreateWindowFrame() {
     RegisterIconResource();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Armalyx 2.1"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/Form1Icon.png")));
-    setFont(PixelFont(QStringLiteral("MS Sans Serif"), kWindowFontPixels));
+    setWindowIcon(WindowIcon());
+    setFont(PixelFont(QStringLiteral("Liberation Sans"), kWindowFontPixels));
     setAutoFillBackground(true);
     move(kWindowLeft, kWindowTop);
     resize(kClientWidth, kClientHeight);
@@ -137,7 +151,7 @@ void TForm1::CreateSelectionPage() {
 void TForm1::CreateSelectionLabels() {
     Label6 =
         CreateLabel(Tabsheet1, "Label6", QStringLiteral("Select Production Time Span"), 256, 8);
-    Label6->setFont(PixelFont(QStringLiteral("MS Serif"), kHeadingFontPixels, QFont::Bold));
+    Label6->setFont(PixelFont(QStringLiteral("Liberation Serif"), kHeadingFontPixels, QFont::Bold));
     Label6->adjustSize();
     Label1 = CreateLabel(Tabsheet1, "Label1", QStringLiteral("Start"), 272, 32);
     Label2 = CreateLabel(Tabsheet1, "Label2", QStringLiteral("End"), 344, 32);
@@ -160,7 +174,9 @@ void TForm1::CreateSelectionLabels() {
     DetailsButton->hide();
 }
 
+// The selectors and figures are line edits, built in the window's font from the start.
 void TForm1::CreateSelectionInputs() {
+    const Armalyx::TDefaultFontScope windowFont(font());
     StringGrid1 = new TStringGrid(2, 99, Tabsheet1);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setGeometry(8, 16, 209, 361);

@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,6 +80,20 @@ TEST_F(TForm1Layout, FontsAreGivenInPixelsWithTheirSubstitutes) {
     EXPECT_EQ(form.Label6->font().pixelSize(), 13);
     EXPECT_TRUE(form.Label6->font().bold());
     EXPECT_EQ(QFontInfo(form.Label6->font()).family(), QStringLiteral("Liberation Serif"));
+}
+
+// The line edits are built with the window's font as the application's for a moment.
+TEST_F(TForm1Layout, LineEditsTakeTheWindowFontAndTheApplicationFontIsPutBack) {
+    const QFont before = QGuiApplication::font();
+    TForm1 window{QString()};
+    const TForm1Driver other(window);
+    EXPECT_EQ(QGuiApplication::font(), before);
+    for (const QLineEdit* edit :
+         {other.ComboBox1->lineEdit(), other.ComboBox4->lineEdit(), other.Edit1, other.Edit3}) {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        EXPECT_EQ(edit->font().pixelSize(), 11);
+        EXPECT_EQ(QFontInfo(edit->font()).family(), QStringLiteral("Liberation Sans"));
+    }
 }
 
 TEST_F(TForm1Layout, SelectorsShowTheirTextWithNoItemSelected) {
