@@ -8,6 +8,7 @@
 #include "TChartCursorOverlay.h"
 #include "TChartMonthAccessible.h"
 #include "TChartMonthCursor.h"
+#include "TChartMonthListAccessible.h"
 #include "TChartNarrator.h"
 #include "TChartSummaryAccessible.h"
 
@@ -34,8 +35,10 @@ TChartAccessible::TChartAccessible(TChart* chart) : QAccessibleWidget(chart, QAc
 
 TChartAccessible::~TChartAccessible() {
     ForgetCells();
-    if (m_summary != 0) {
-        QAccessible::deleteAccessibleInterface(m_summary);
+    for (const QAccessible::Id id : {m_monthList, m_summary}) {
+        if (id != 0) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
     }
 }
 
@@ -81,8 +84,9 @@ int TChartAccessible::WidgetChildCount() const {
     return static_cast<int>(ControlsOnChart().size());
 }
 
+// The controls, the cells, the list of months and the summary.
 int TChartAccessible::childCount() const {
-    return WidgetChildCount() + rowCount() * columnCount() + rowCount() + 1;
+    return WidgetChildCount() + rowCount() * columnCount() + 2;
 }
 
 QAccessibleInterface* TChartAccessible::child(int index) const {
@@ -96,17 +100,14 @@ QAccessibleInterface* TChartAccessible::child(int index) const {
     }
     const int columns = columnCount();
     const int cell = index - widgets;
-    if (columns == 0) {
-        return cell == 0 ? SummaryItem() : nullptr;
+    const int cells = rowCount() * columns;
+    if (cell < cells) {
+        return Cell(cell / columns, cell % columns);
     }
-    if (cell >= rowCount() * columns) {
-        const int row = cell - rowCount() * columns;
-        if (row == rowCount()) {
-            return SummaryItem();
-        }
-        return row < rowCount() ? MonthItem(row) : nullptr;
+    if (cell == cells) {
+        return MonthList();
     }
-    return Cell(cell / columns, cell % columns);
+    return cell == cells + 1 ? SummaryItem() : nullptr;
 }
 
 int TChartAccessible::indexOfChild(const QAccessibleInterface* child) const {
@@ -116,10 +117,8 @@ int TChartAccessible::indexOfChild(const QAccessibleInterface* child) const {
     if (child == SummaryItem()) {
         return childCount() - 1;
     }
-    if (const auto* month = dynamic_cast<const TChartMonthAccessible*>(child)) {
-        return month->parent() == this && month->Row() < rowCount()
-                   ? WidgetChildCount() + rowCount() * columnCount() + month->Row()
-                   : -1;
+    if (child == MonthList()) {
+        return childCount() - 2;
     }
     if (child->role() != QAccessible::Cell) {
         return static_cast<int>(ControlsOnChart().indexOf(child->object()));
@@ -213,6 +212,14 @@ QAccessibleInterface* TChartAccessible::MonthItem(int row) const {
     auto* item = new TChartMonthAccessible(Chart(), row); // the registry owns it
     m_months.emplace(row, QAccessible::registerAccessibleInterface(item));
     return item;
+}
+
+QAccessibleInterface* TChartAccessible::MonthList() const {
+    if (m_monthList == 0) {
+        m_monthList =
+            QAccessible::registerAccessibleInterface(new TChartMonthListAccessible(Chart()));
+    }
+    return QAccessible::accessibleInterface(m_monthList);
 }
 
 QAccessibleInterface* TChartAccessible::SummaryItem() const {

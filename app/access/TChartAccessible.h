@@ -4,9 +4,9 @@
 // column per curve, the months as row headers and the curve names as column headers) and the
 // month cursor's read-out as its text. The month the cursor stands on is the table's selected
 // row; selecting a row moves the cursor there. Controls lying on the chart stay its first
-// children, the cells follow them row by row, then one item per month, named by the month
-// cursor's read-out there (the cursor's month has the focus, so that a reader speaks each move),
-// and last the summary of the curves, which is also the table's summary.
+// children, the cells follow them row by row, then the list of months, with one item per month
+// named by the month cursor's read-out there (the cursor's month has the focus, so that a reader
+// speaks each move), and last the summary of the curves, which is also the table's summary.
 
 #include "TReadOnlyAccessibleText.h"
 
@@ -72,6 +72,10 @@ public:
     QString MonthSpeech(int row) const;
     // The item of the cursor's month takes the focus, while the chart has it.
     void TellCursorMonth();
+    // The month's item, made once and kept until the table changes; its parent is the list.
+    QAccessibleInterface* MonthItem(int row) const;
+    // The list of the months' items, made once and kept with the chart's interface.
+    QAccessibleInterface* MonthList() const;
     // The summary of the curves, as its child reads it, and its change told.
     QString SummaryText() const;
     void TellSummaryChanged();
@@ -83,13 +87,12 @@ private:
     int WidgetChildCount() const;
     // The cell's interface, made once and kept until the table changes.
     QAccessibleInterface* Cell(int row, int column) const;
-    // The month's item, made once and kept until the table changes.
-    QAccessibleInterface* MonthItem(int row) const;
     // The summary's child, made once and kept with the chart's interface.
     QAccessibleInterface* SummaryItem() const;
     void ForgetCells();
 
     mutable std::map<std::pair<int, int>, QAccessible::Id> m_cells;
     mutable std::map<int, QAccessible::Id> m_months;
+    mutable QAccessible::Id m_monthList = 0;
     mutable QAccessible::Id m_summary = 0;
 };

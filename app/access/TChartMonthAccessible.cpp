@@ -12,6 +12,11 @@ bool TChartMonthAccessible::isValid() const {
     return chart != nullptr && m_row >= 0 && m_row < chart->rowCount();
 }
 
+QAccessibleInterface* TChartMonthAccessible::parent() const {
+    const TChartAccessible* chart = Table();
+    return chart == nullptr ? nullptr : chart->MonthList();
+}
+
 QString TChartMonthAccessible::text(QAccessible::Text t) const {
     const TChartAccessible* chart = Table();
     if (chart == nullptr || t != QAccessible::Name) {

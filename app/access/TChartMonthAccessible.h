@@ -12,6 +12,7 @@ public:
     TChartMonthAccessible(TChart* chart, int row);
 
     bool isValid() const override;
+    QAccessibleInterface* parent() const override;
     QString text(QAccessible::Text t) const override;
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::ListItem; }

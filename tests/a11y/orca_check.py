@@ -33,6 +33,7 @@ CHART_NAME = "Total Available AFVs"
 # The chart's months with the sample data, and the span selectors' first choices.
 FIRST_MONTH = "Jun 1941"
 LAST_MONTH = "May 1945"
+MONTHS_SHOWN = 48
 SPAN = "Jan 1941 to Dec 1945"
 MONTH_NAMES = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
 MONTH = r"(?:Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) \d{4}"
@@ -477,6 +478,8 @@ class Session:
         mark = speech.key("KP_Enter")
         step("Where am I (KP_Enter) on the chart speaks the cursor's month and its values",
              lambda: short(speech.wait_for(rf"list item\W+{FIRST_MONTH}\W+Total In service", mark)))
+        step(f"Where am I says which month of the {MONTHS_SHOWN} shown the cursor stands on",
+             lambda: short(speech.wait_for(rf"\b1 of {MONTHS_SHOWN}\b", mark, LATER_TIMEOUT)))
         mark = speech.key("Insert+KP_Enter")
         step(f"Orca's title command (Insert+KP_Enter) speaks the window title '{WINDOW_TITLE}'",
              lambda: short(speech.wait_for(re.escape(WINDOW_TITLE), mark, LATER_TIMEOUT)))

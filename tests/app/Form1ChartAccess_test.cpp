@@ -159,9 +159,27 @@ TEST_F(TForm1ChartAccess, TheChartsTableHoldsTheNumbersOfCopyData) {
     EXPECT_EQ(table->cellAt(-1, 0), nullptr);
     EXPECT_EQ(table->cellAt(table->rowCount(), 0), nullptr);
     EXPECT_EQ(table->cellAt(0, table->columnCount()), nullptr);
-    // The data-source selector, the cells, one item per month, then the summary, which is also
+    // The data-source selector, the cells, the list of months, then the summary, which is also
     // the table's.
-    EXPECT_EQ(chart->childCount(), 1 + table->rowCount() * (table->columnCount() + 1) + 1);
+    EXPECT_EQ(chart->childCount(), 1 + table->rowCount() * table->columnCount() + 2);
+    QAccessibleInterface* months = chart->child(chart->childCount() - 2);
+    ASSERT_NE(months, nullptr);
+    EXPECT_EQ(months->role(), QAccessible::List);
+    EXPECT_EQ(months->text(QAccessible::Name), QStringLiteral("Months"));
+    EXPECT_EQ(months->parent(), chart);
+    EXPECT_EQ(chart->indexOfChild(months), chart->childCount() - 2);
+    // One item per row, in order, each telling its place among them.
+    ASSERT_EQ(months->childCount(), table->rowCount());
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QAccessibleInterface* month = months->child(row);
+        ASSERT_NE(month, nullptr);
+        EXPECT_EQ(month->role(), QAccessible::ListItem);
+        EXPECT_TRUE(month->text(QAccessible::Name).startsWith(rows.at(row + 1).front() + '.'));
+        EXPECT_EQ(month->parent(), months);
+        EXPECT_EQ(months->indexOfChild(month), row);
+        EXPECT_EQ(chart->indexOfChild(month), -1);
+    }
+    EXPECT_EQ(months->child(table->rowCount()), nullptr);
     QAccessibleInterface* summary = chart->child(chart->childCount() - 1);
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(table->summary(), summary);
