@@ -48,12 +48,14 @@ void TComboBox::SetItemHeight(int height) {
     if (height < 1 || height == m_itemHeight) {
         return;
     }
-    if (m_itemHeight == 0) {
-        // The delegate's Qt parent is the combo box, which deletes it; setItemDelegate takes no
-        // ownership.
-        setItemDelegate(new TItemHeightDelegate(*this));
-    }
+    const bool first = m_itemHeight == 0;
     m_itemHeight = height;
+    if (first) {
+        // The delegate's Qt parent is the combo box, which deletes it; setItemDelegate takes no
+        // ownership. A new delegate has the list laid out again before it next shows.
+        setItemDelegate(new TItemHeightDelegate(*this));
+        return;
+    }
     view()->doItemsLayout();
 }
 

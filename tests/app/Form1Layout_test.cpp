@@ -115,6 +115,10 @@ TEST_F(TForm1Layout, SelectorsShowTheirTextWithNoItemSelected) {
         EXPECT_TRUE(comboBox->isEditable());
         EXPECT_EQ(comboBox->ItemHeight(), 13);
         EXPECT_EQ(comboBox->view()->sizeHintForRow(0), 13) << "rows of the drop-down list";
+        comboBox->showPopup();
+        const QModelIndex second = comboBox->model()->index(1, 0);
+        EXPECT_EQ(comboBox->view()->visualRect(second).height(), 13) << "rows as the list shows";
+        comboBox->hidePopup();
         ASSERT_EQ(comboBox->count(), items.size());
         for (int i = 0; i < comboBox->count(); ++i) {
             EXPECT_EQ(comboBox->itemText(i), items[i]);
