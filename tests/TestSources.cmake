@@ -91,6 +91,7 @@ set(ARMALYX_app_study_TEST_SOURCES
   ChangeSpeech_test.cpp
   ExportFileName_test.cpp
   FigureSpeech_test.cpp
+  TableSpeech_test.cpp
   RecentFolders_test.cpp
   SaveTarget_test.cpp
   ScopedRollback_test.cpp

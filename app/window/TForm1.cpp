@@ -19,6 +19,7 @@
 #include "TRecentFolders.h"
 #include "TStatusLine.h"
 #include "TStringGrid.h"
+#include "TableSpeech.h"
 
 #include <TChart.h>
 
@@ -425,15 +426,18 @@ void TForm1::NoteFolderRead() {
 void TForm1::FillVehicleTable() {
     const int vehicleCount = m_study->VehicleCount();
     StringGrid1->SetRowCount(std::max(vehicleCount, kMinimumVehicleRows) + 2);
-    StringGrid1->SetCells(0, 0, QStringLiteral("Vehicle Name"));
-    StringGrid1->SetCells(1, 0, QStringLiteral("Total"));
+    const Armalyx::TableSpeech::TVehicleTable table{
+        QStringLiteral("Vehicle Name"), QStringLiteral("Total"), vehicleCount,
+        QStringLiteral("Lend Lease"), StringGrid1->RowCount() - vehicleCount - 2};
+    StringGrid1->SetCells(0, 0, table.NameHeading);
+    StringGrid1->SetCells(1, 0, table.TotalHeading);
     for (int row = 1; row <= vehicleCount; ++row) {
         StringGrid1->SetCells(0, row, m_study->VehicleName(row));
         StringGrid1->SetCells(1, row, m_study->VehicleTotalText(row));
         StringGrid1->SetToolTip(
             row, m_study->VehicleSources(row).replace(QStringLiteral("; "), QStringLiteral("\n")));
     }
-    StringGrid1->SetCells(0, vehicleCount + 1, QStringLiteral("Lend Lease"));
+    StringGrid1->SetCells(0, vehicleCount + 1, table.LastRow);
     StringGrid1->SetToolTip(vehicleCount + 1, QString());
     StringGrid1->SetCells(1, vehicleCount + 1, m_study->LendLeaseTotalText());
     // Rows left from files read before would show another data set's vehicles and totals.
@@ -442,6 +446,8 @@ void TForm1::FillVehicleTable() {
         StringGrid1->SetCells(1, row, QString());
         StringGrid1->SetToolTip(row, QString());
     }
+    // A screen reader reads the rows without their headings and counts the empty ones.
+    StringGrid1->setAccessibleDescription(Armalyx::TableSpeech::VehicleTableText(table));
 }
 
 void TForm1::ShowFigures() {

@@ -325,6 +325,10 @@ class Session:
             return f"{vehicle}: {short(text)}"
 
         step("Tab into the vehicle table speaks its current row", current_row)
+        speech.quiet()
+        mark = speech.key("KP_Enter")
+        step("Where am I in the vehicle table says the cell's column heading",
+             lambda: short(speech.wait_for(r"Vehicle Name", mark, LATER_TIMEOUT)))
 
         mark = speech.key("Down")
 

@@ -348,6 +348,17 @@ def CheckVehicleTable(frame):
          cells.nRows > 1 and first is not None and first.name.strip() != "",
          f"{cells.nRows} rows, {cells.nColumns} columns, cell (1, 0) "
          f"'{first.name if first else None}'")
+    # The description gives the headings and how many rows hold vehicles: the table's rows count
+    # the empty ones below as well.
+    described = re.match(r"Columns Vehicle Name and Total\. (\d+) vehicles?, then Lend Lease"
+                         r"(?:; the (?:row|(\d+) rows) below (?:is|are) empty)?\.$",
+                         table.description or "")
+    filled = None if described is None else int(described.group(1)) + 1
+    empty = 0 if described is None or "below" not in described.group(0) else (
+        int(described.group(2)) if described.group(2) else 1)
+    Step("vehicle table described by its headings, its vehicles and its empty rows",
+         described is not None and filled + empty == cells.nRows,
+         f"description {table.description!r}, {cells.nRows} rows")
     return table
 
 
